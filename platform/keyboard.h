@@ -53,6 +53,13 @@ class Tastatur {
   virtual uint16_t taste_holen() = 0;
   // The shift state (SHIFT_* bits).
   virtual uint8_t shift_status() = 0;
+  // The next waiting key without taking it; 0 when none is waiting (and for
+  // a keyboard that cannot look ahead).
+  virtual uint16_t taste_ansehen() { return 0; }
+  // Discards every waiting key.
+  virtual void leeren() {
+    while (taste_da()) taste_holen();
+  }
 };
 
 // The keyboard in use. Until a front end installs one, a keyboard without
@@ -69,6 +76,8 @@ class TestTastatur : public Tastatur {
   // Shift states to report on successive shift_status calls before `shift`.
   std::deque<uint8_t> shift_folge;
   bool taste_da() override { return !tasten.empty(); }
+  uint16_t taste_ansehen() override { return tasten.empty() ? 0 : tasten.front(); }
+  void leeren() override { tasten.clear(); }
   uint16_t taste_holen() override {
     if (tasten.empty()) return TASTE_ESC;
     uint16_t t = tasten.front();

@@ -1,0 +1,174 @@
+#include "platform/textscreen.h"
+
+namespace dos {
+namespace {
+
+// Unicode for each code page 437 byte.
+constexpr char32_t CP437[256] = {
+    // 0x00
+    U' ', U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
+    // 0x10
+    U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
+    U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
+    // 0x20
+    U' ', U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',
+    U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',
+    U'@', U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',
+    U'P', U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',
+    U'`', U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',
+    U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'\u2302',
+    // 0x80
+    U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
+    U'\u00EA', U'\u00EB', U'\u00E8', U'\u00EF', U'\u00EE', U'\u00EC', U'\u00C4', U'\u00C5',
+    // 0x90
+    U'\u00C9', U'\u00E6', U'\u00C6', U'\u00F4', U'\u00F6', U'\u00F2', U'\u00FB', U'\u00F9',
+    U'\u00FF', U'\u00D6', U'\u00DC', U'\u00A2', U'\u00A3', U'\u00A5', U'\u20A7', U'\u0192',
+    // 0xA0
+    U'\u00E1', U'\u00ED', U'\u00F3', U'\u00FA', U'\u00F1', U'\u00D1', U'\u00AA', U'\u00BA',
+    U'\u00BF', U'\u2310', U'\u00AC', U'\u00BD', U'\u00BC', U'\u00A1', U'\u00AB', U'\u00BB',
+    // 0xB0
+    U'\u2591', U'\u2592', U'\u2593', U'\u2502', U'\u2524', U'\u2561', U'\u2562', U'\u2556',
+    U'\u2555', U'\u2563', U'\u2551', U'\u2557', U'\u255D', U'\u255C', U'\u255B', U'\u2510',
+    // 0xC0
+    U'\u2514', U'\u2534', U'\u252C', U'\u251C', U'\u2500', U'\u253C', U'\u255E', U'\u255F',
+    U'\u255A', U'\u2554', U'\u2569', U'\u2566', U'\u2560', U'\u2550', U'\u256C', U'\u2567',
+    // 0xD0
+    U'\u2568', U'\u2564', U'\u2565', U'\u2559', U'\u2558', U'\u2552', U'\u2553', U'\u256B',
+    U'\u256A', U'\u2518', U'\u250C', U'\u2588', U'\u2584', U'\u258C', U'\u2590', U'\u2580',
+    // 0xE0
+    U'\u03B1', U'\u00DF', U'\u0393', U'\u03C0', U'\u03A3', U'\u03C3', U'\u00B5', U'\u03C4',
+    U'\u03A6', U'\u0398', U'\u03A9', U'\u03B4', U'\u221E', U'\u03C6', U'\u03B5', U'\u2229',
+    // 0xF0
+    U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
+    U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
+};
+
+KopfloseAusgabe kopflos;
+Textausgabe* aktuelle_ausgabe = &kopflos;
+
+bool drin(int zeile, int spalte) { return zeile >= 0 && zeile < BILD_ZEILEN && spalte >= 0 && spalte < BILD_SPALTEN; }
+
+}  // namespace
+
+char32_t cp437_zu_unicode(uint8_t zeichen) { return CP437[zeichen]; }
+
+int unicode_zu_cp437(char32_t zeichen) {
+  if (zeichen >= 0x20 && zeichen < 0x7F) return static_cast<int>(zeichen);
+  // Letters typed on keyboards that have their own form of these.
+  if (zeichen == U'\u03B2') return 0xE1;  // beta for sharp s
+  if (zeichen == U'\u03BC') return 0xE6;  // Greek mu for micro
+  if (zeichen == U'\u2126') return 0xEA;  // ohm sign
+  for (int i = 1; i < 256; ++i)
+    if (CP437[i] == zeichen && i != 0x20) return i;
+  return -1;
+}
+
+void utf8_anhaengen(std::string& ziel, char32_t c) {
+  if (c < 0x80) {
+    ziel += static_cast<char>(c);
+  } else if (c < 0x800) {
+    ziel += static_cast<char>(0xC0 | (c >> 6));
+    ziel += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    ziel += static_cast<char>(0xE0 | (c >> 12));
+    ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ziel += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    ziel += static_cast<char>(0xF0 | (c >> 18));
+    ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    ziel += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string cp437_zu_utf8(std::string_view text) {
+  std::string s;
+  for (char c : text) utf8_anhaengen(s, cp437_zu_unicode(static_cast<uint8_t>(c)));
+  return s;
+}
+
+std::string utf8_zu_cp437(std::string_view text) {
+  std::string s;
+  size_t i = 0;
+  while (i < text.size()) {
+    auto b = static_cast<uint8_t>(text[i]);
+    size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (n == 0 || i + n > text.size()) {  // a stray continuation byte or a cut sequence
+      s += '?';
+      ++i;
+      continue;
+    }
+    char32_t c = n == 1 ? b : static_cast<char32_t>(b & (0x7F >> n));
+    for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    i += n;
+    int p = c < 0x80 ? static_cast<int>(c) : unicode_zu_cp437(c);
+    s += p < 0 ? '?' : static_cast<char>(p);
+  }
+  return s;
+}
+
+Textbildschirm::Textbildschirm() { fuellen(' ', 0x07); }
+
+void Textbildschirm::setzen(int zeile, int spalte, uint8_t zeichen, uint8_t attribut) {
+  if (!drin(zeile, spalte)) return;
+  zellen_[zeile * BILD_SPALTEN + spalte] = Zelle{zeichen, attribut};
+}
+
+void Textbildschirm::attribut_setzen(int zeile, int spalte, uint8_t attribut) {
+  if (!drin(zeile, spalte)) return;
+  zellen_[zeile * BILD_SPALTEN + spalte].attribut = attribut;
+}
+
+Zelle Textbildschirm::zelle(int zeile, int spalte) const {
+  if (!drin(zeile, spalte)) return Zelle{};
+  return zellen_[zeile * BILD_SPALTEN + spalte];
+}
+
+void Textbildschirm::fuellen(uint8_t zeichen, uint8_t attribut) { zellen_.fill(Zelle{zeichen, attribut}); }
+
+void Textbildschirm::cursor(int zeile, int spalte, bool an) {
+  cursor_zeile_ = zeile;
+  cursor_spalte_ = spalte;
+  cursor_an_ = an && drin(zeile, spalte);
+}
+
+void Textbildschirm::aktualisieren() { textausgabe().ausgeben(zellen_, cursor_zeile_, cursor_spalte_, cursor_an_); }
+
+std::string Textbildschirm::zeile_cp437(int zeile) const {
+  std::string s;
+  for (int c = 0; c < BILD_SPALTEN; ++c) s += static_cast<char>(zelle(zeile, c).zeichen);
+  return s;
+}
+
+std::string Textbildschirm::zeile_text(int zeile) const { return cp437_zu_utf8(zeile_cp437(zeile)); }
+
+std::string Textbildschirm::text() const {
+  std::string s;
+  for (int z = 0; z < BILD_ZEILEN; ++z) {
+    if (z) s += '\n';
+    s += zeile_text(z);
+  }
+  return s;
+}
+
+std::string Textbildschirm::zeile_attribute(int zeile) const {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string s;
+  for (int c = 0; c < BILD_SPALTEN; ++c) {
+    uint8_t a = zelle(zeile, c).attribut;
+    s += hex[a >> 4];
+    s += hex[a & 15];
+  }
+  return s;
+}
+
+Textbildschirm& textbildschirm() {
+  static Textbildschirm bild;
+  return bild;
+}
+
+Textausgabe& textausgabe() { return *aktuelle_ausgabe; }
+void textausgabe_setzen(Textausgabe* ausgabe) { aktuelle_ausgabe = ausgabe ? ausgabe : &kopflos; }
+
+}  // namespace dos

@@ -1,0 +1,3 @@
+#include "remote/store/modellpuffer.h"
+
+uint8_t modellpuffer[MODELLPUFFER_GROESSE]{};

@@ -79,8 +79,7 @@ geber_typ* geber_mit_funktion(int f, int* index = nullptr) {
 // (no control) counts as 0.
 int16_t geberwert_von(int nr) { return nr >= 0 && nr < GEBERWERT_ANZAHL ? Geberwert[nr] : 0; }
 
-// The parameter block of menu 22's selected control in the flight mode
-// being edited, or nullptr.
+// Menu 22's selected control, or nullptr.
 geber_typ* akt_geber() {
   int s = Modellzustand.Akt_geber;
   if (s < 0 || s >= GEBER_MAX) return nullptr;

@@ -342,6 +342,18 @@ inline auto& Combi_aktiv = Modellzustand.Combi_aktiv;
 inline auto& Combi_platz = Modellzustand.Combi_platz;
 inline auto& Editseite_ergebnis = Modellzustand.Editseite_ergebnis;
 inline auto& Punktversatz = Modellzustand.Punktversatz;
+inline auto& Geberparameter = Modellzustand.Geberparameter;
+inline auto& Akt_geber = Modellzustand.Akt_geber;
+inline auto& Edit_flugzustand = Modellzustand.Edit_flugzustand;
+inline auto& Wert_s = Modellzustand.Wert_s;
+inline auto& Wert_s_min = Modellzustand.Wert_s_min;
+inline auto& Wert_s_max = Modellzustand.Wert_s_max;
+inline auto& Wert_p = Modellzustand.Wert_p;
+inline auto& Wert_p_min = Modellzustand.Wert_p_min;
+inline auto& Wert_p_max = Modellzustand.Wert_p_max;
+inline auto& Kandidat_typ = Modellzustand.Kandidat_typ;
+inline auto& Gewaehlter_geber = Modellzustand.Gewaehlter_geber;
+inline auto& Akt_mischer = Modellzustand.Akt_mischer;
 
 // Hooks of the firmware that the model code calls. The simulator sets the
 // ones it implements; empty ones do nothing.

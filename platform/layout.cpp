@@ -67,8 +67,8 @@ class Layout {
 
   // A printf conversion after its '%': the formatted text.
   std::string umwandlung() {
-    std::string spec = "%";
-    while (i_ < s_.size() && std::string_view("-+ #0").find(s_[i_]) != std::string_view::npos) spec += s_[i_++];
+    std::string form = "%";
+    while (i_ < s_.size() && std::string_view("-+ #0").find(s_[i_]) != std::string_view::npos) form += s_[i_++];
     auto zahl_oder_stern = [&]() {
       if (i_ < s_.size() && s_[i_] == '*') {
         ++i_;
@@ -77,21 +77,21 @@ class Layout {
         if (auto* p = std::get_if<long long>(&w)) v = *p;
         else if (auto* q = std::get_if<unsigned long long>(&w)) v = static_cast<long long>(*q);
         else fehler("'*' needs a number");
-        spec += std::to_string(v);
+        form += std::to_string(v);
         return;
       }
-      while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') spec += s_[i_++];
+      while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') form += s_[i_++];
     };
     zahl_oder_stern();
     if (i_ < s_.size() && s_[i_] == '.') {
-      spec += s_[i_++];
+      form += s_[i_++];
       zahl_oder_stern();
     }
     while (i_ < s_.size() && std::string_view("hlLqjzt").find(s_[i_]) != std::string_view::npos) ++i_;
-    if (i_ >= s_.size()) return spec;
+    if (i_ >= s_.size()) return form;
     char k = s_[i_++];
     if (k == '%') return "%";
-    if (std::string_view("diuxXocfeEgGs").find(k) == std::string_view::npos) return spec + k;  // not a conversion
+    if (std::string_view("diuxXocfeEgGs").find(k) == std::string_view::npos) return form + k;  // not a conversion
     char puffer[512];
     const Arg::Wert& w = naechstes_arg();
     auto als_zahl = [&]() -> long long {
@@ -103,7 +103,7 @@ class Layout {
     switch (k) {
       case 'd':
       case 'i':
-        std::snprintf(puffer, sizeof puffer, (spec + "lld").c_str(), als_zahl());
+        std::snprintf(puffer, sizeof puffer, (form + "lld").c_str(), als_zahl());
         return puffer;
       case 'u':
       case 'x':
@@ -112,11 +112,11 @@ class Layout {
         auto v = static_cast<unsigned long long>(als_zahl());
         // A negative int shows as the unsigned int it is in C.
         if (auto* p = std::get_if<long long>(&w); p && *p < 0 && *p >= INT32_MIN) v = static_cast<uint32_t>(*p);
-        std::snprintf(puffer, sizeof puffer, (spec + "ll" + k).c_str(), v);
+        std::snprintf(puffer, sizeof puffer, (form + "ll" + k).c_str(), v);
         return puffer;
       }
       case 'c':
-        std::snprintf(puffer, sizeof puffer, (spec + "c").c_str(), static_cast<int>(als_zahl()));
+        std::snprintf(puffer, sizeof puffer, (form + "c").c_str(), static_cast<int>(als_zahl()));
         return std::string(puffer, std::max<size_t>(1, std::char_traits<char>::length(puffer)));
       case 'f':
       case 'e':
@@ -126,7 +126,7 @@ class Layout {
         double d = 0;
         if (auto* p = std::get_if<double>(&w)) d = *p;
         else d = static_cast<double>(als_zahl());
-        std::snprintf(puffer, sizeof puffer, (spec + k).c_str(), d);
+        std::snprintf(puffer, sizeof puffer, (form + k).c_str(), d);
         return puffer;
       }
       case 's': {
@@ -137,14 +137,14 @@ class Layout {
         else if (std::holds_alternative<std::monostate>(w)) text = "";
         else fehler("%s needs a text");
         // Width and precision by hand: the text may be long and hold anything.
-        bool links = spec.find('-') != std::string::npos;
+        bool links = form.find('-') != std::string::npos;
         size_t breite = 0, genau = std::string::npos;
         size_t p = 1;
-        while (p < spec.size() && std::string_view("-+ #0").find(spec[p]) != std::string_view::npos) ++p;
+        while (p < form.size() && std::string_view("-+ #0").find(form[p]) != std::string_view::npos) ++p;
         size_t q = p;
-        while (q < spec.size() && spec[q] >= '0' && spec[q] <= '9') ++q;
-        if (q > p) breite = std::strtoul(spec.substr(p, q - p).c_str(), nullptr, 10);
-        if (q < spec.size() && spec[q] == '.') genau = std::strtoul(spec.substr(q + 1).c_str(), nullptr, 10);
+        while (q < form.size() && form[q] >= '0' && form[q] <= '9') ++q;
+        if (q > p) breite = std::strtoul(form.substr(p, q - p).c_str(), nullptr, 10);
+        if (q < form.size() && form[q] == '.') genau = std::strtoul(form.substr(q + 1).c_str(), nullptr, 10);
         if (genau != std::string::npos && text.size() > genau) text.resize(genau);
         if (text.size() < breite) {
           if (links) text.append(breite - text.size(), ' ');
@@ -153,7 +153,7 @@ class Layout {
         return text;
       }
       default:
-        return spec + k;
+        return form + k;
     }
   }
 

@@ -51,6 +51,10 @@ namespace kit {
 
 enum class Feldart : uint8_t {
   MENUE,           // a choice, no variable
+  // The text kinds show a char array up to its zero byte or its positions;
+  // an edited value is written back without trailing blanks and ends with a
+  // zero byte, so the array needs the positions plus one byte. A const char
+  // array can only be shown.
   TEXT,            // char array: printable ASCII
   TEXT_NATIONAL,   // char array: also the characters 128 to 255
   VERDECKT,        // char array, each character shown as '*'

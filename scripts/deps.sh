@@ -4,7 +4,7 @@
 set -euo pipefail
 pakete=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
         libgtest-dev libgmock-dev libbenchmark-dev
-        libncurses-dev libsdl2-dev libfreetype-dev libpng-dev fonts-wine)
+        libncurses-dev libsdl2-dev libfreetype-dev libpng-dev fonts-wine tmux)
 fehlen=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlen+=("$p")

@@ -104,11 +104,15 @@ int16_t modell_empfangen(int16_t speicher, uint8_t* puffer, int16_t* laenge, int
 }
 
 int16_t modell_senden(const char* name) {
+  return modell_senden(std::string_view(Filename, strnlen(Filename, sizeof Filename)), name);
+}
+
+int16_t modell_senden(std::string_view pfad, const char* name) {
   if (offline != 0) return SENDEN_KEINE_ANTWORT;
 
   // The file is read once: what its length announces is what is sent.
   std::vector<uint8_t> bild;
-  if (!dos::datei_lesen(Filename, bild)) {
+  if (!dos::datei_lesen(pfad, bild)) {
     link_ui::meldung(" falscher Filename ", "", "", 3);
     link_ui::warten(50);
     link_ui::meldung_schliessen();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "remote/store/modellpuffer.h"
 
@@ -52,3 +53,5 @@ constexpr int16_t SENDEN_ABGELEHNT = -5;      // the transmitter declined the mo
 // a file that cannot be opened is shown (" falscher Filename ") for half a
 // second, every other failure is left to the caller to report.
 int16_t modell_senden(const char* name);
+// The same for the file `pfad` (a DOS path of any length).
+int16_t modell_senden(std::string_view pfad, const char* name);

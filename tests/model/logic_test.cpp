@@ -668,4 +668,66 @@ TEST_F(Logik, ThrottleCurveOnMenu22UsesTheZeroToHundredScale) {
   EXPECT_EQ(z.Editseite_ergebnis, -1);
 }
 
+TEST_F(Logik, HeliMixerLookupsByFlightMode) {
+  servos({52, 49});
+  auto& z = Modellzustand;
+  EXPECT_EQ(mischer_suchen(57, 1), -1);  // no FLARE
+  z.Edit_flugzustand = 1;
+  kurve(1, 4, {-60, 10, 80});
+  Akt_servo = 5;
+  EXPECT_EQ(mischer_suchen(49, 3), 1);
+  EXPECT_EQ(Akt_anteil, 4);  // input 5 - f
+  EXPECT_EQ(z.Wert_p, 80);
+  z.Wert_p = -30;
+  mischer_suchen(49, 4);  // a flat curve
+  EXPECT_EQ(punkte(1, 4), (std::vector<int>{-30, -30, -30}));
+
+  // HELI-GAS: the direct-throttle switch and flight mode 4's throttle.
+  z.Wert_s = -1;
+  EXPECT_EQ(heligas_bearbeiten(2), 0);
+  EXPECT_EQ(ein(0, 1).anteil_schalter(), 1);
+  ein(0, 1).anteil_schalter() = 21;
+  heligas_bearbeiten(1);
+  EXPECT_EQ(z.Wert_s, 21);
+  z.Wert_p = 40;
+  heligas_bearbeiten(4);
+  EXPECT_EQ(punkte(0, 0), (std::vector<int>{40, 40, 40}));
+  z.Wert_p = 0;
+  heligas_bearbeiten(3);
+  EXPECT_EQ(z.Wert_p, 40);
+  servo_belegen(1, 0);
+  EXPECT_EQ(heligas_bearbeiten(1), -1);
+
+  for (int16_t t = 40; t <= 64; ++t)
+    EXPECT_EQ(flugzustandsmischer_pruefen(t), t == 49 || t == 52 || (t >= 54 && t <= 57) ? 1 : 0) << t;
+}
+
+TEST_F(Logik, MixerNameOfATypeTheModelLacks) {
+  servos({});
+  mischer_anlegen(58, 12);
+  ein(12, 0).funktion() = 47;
+  Modellzustand.Akt_mischer = 12;
+  Akt_anteil = 0;
+  char ziel[10];
+  mischername_holen(47, ziel);  // no DELTA: the name of the type the input names
+  EXPECT_EQ(std::string(ziel, 9), std::string(Text_11[47], 9));
+  EXPECT_EQ(ziel[9], 0);
+}
+
+TEST_F(Logik, ControlDefaultsKeepTheReservedWordAndTheOutputs) {
+  geber_typ& g = geber(0, 1, 1, 7, 8);
+  g.gmod[3]->wort_6 = 99;
+  g.gmod[3]->expo = 1400;
+  g.slow_rest_a() = 5;
+  Modellzustand.Gewaehlter_geber = 2;
+  geber_initialisieren(0, -8);
+  EXPECT_EQ(g.funktion(), 8);
+  EXPECT_EQ(g.leerlauf(), 3);
+  EXPECT_EQ(g.geber_nr(), 2);
+  EXPECT_EQ(g.ausgang_a(), 7);
+  EXPECT_EQ(g.slow_rest_a(), 5);
+  EXPECT_EQ(g.gmod[3]->wort_6, 99);
+  EXPECT_EQ(g.gmod[3]->expo, 0);
+}
+
 }  // namespace

@@ -1060,8 +1060,9 @@ int cif_schreiben(std::vector<uint8_t>& ziel) {
   Modell.trim_c = static_cast<int8_t>(intern_zu_prozent(Geberwert[15]));
   Modell.trim_d = static_cast<int8_t>(intern_zu_prozent(Geberwert[16]));
 
-  // 2. Header.
-  int n_fz = begrenzt(Anzahl_fluchzustaende, FLUGZUSTAENDE_MAX);
+  // 2. Header. A model has at least one flight mode (a model that was
+  // never read or built has none yet).
+  int n_fz = Anzahl_fluchzustaende < 1 ? 1 : begrenzt(Anzahl_fluchzustaende, FLUGZUSTAENDE_MAX);
   s.byte(20);
   s.byte(Modell.modus);
   s.text(Modell.name, 15);

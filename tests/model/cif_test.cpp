@@ -440,6 +440,17 @@ TEST_F(Modelldatei, CombiIsOnlyActiveWhileTheModelHoldsACombiMixer) {
   EXPECT_EQ(Combi_aktiv, 0);
 }
 
+TEST_F(Modelldatei, EvenTheStartStateIsWrittenAsAFileTheReaderTakes) {
+  bytes_t leer = schreiben();
+  cif_ergebnis e = lesen(leer);
+  ASSERT_TRUE(e.ok()) << e.meldung;
+  EXPECT_EQ(Anzahl_fluchzustaende, 1);
+  // The empty names come back as blanks; from then on the file stays.
+  bytes_t blank = schreiben();
+  ASSERT_TRUE(lesen(blank).ok());
+  EXPECT_EQ(schreiben(), blank);
+}
+
 // ---- damaged files ----
 
 TEST_F(Modelldatei, ATruncatedFileIsRefusedAtEveryLengthAndTheModelStays) {

@@ -1,6 +1,7 @@
 #include "remote/store/modell_bilder.h"
 
 #include <cstring>
+#include <string>
 
 #include "remote/link/link.h"
 #include "remote/screens/screens.h"

@@ -38,10 +38,11 @@ std::string name15(std::string n) {
 std::vector<uint8_t> modellbild(const std::string& name, int laenge, uint8_t version) {
   std::vector<uint8_t> b(static_cast<size_t>(std::max(laenge, 17)));
   for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 7 + 3);
+  // A model image is a model file: version, base type, then the name.
   b[0] = version;
+  b[1] = 0;
   std::string n = name15(name);
-  std::memcpy(&b[1], n.data(), 15);
-  b[16] = 0;
+  std::memcpy(&b[2], n.data(), 15);
   return b;
 }
 
@@ -412,7 +413,7 @@ void FakeZ7700::kommando_20() {
   if (modelle_.size() <= s) modelle_.resize(s + 1);
   if (namen_.size() <= s) namen_.resize(s + 1);
   modelle_[s] = bild;
-  namen_[s] = bild.size() > 16 ? std::string(reinterpret_cast<const char*>(&bild[1]), 15) : name15("");
+  namen_[s] = bild.size() > 16 ? std::string(reinterpret_cast<const char*>(&bild[2]), 15) : name15("");
   ramdisk_.prognr[s] = static_cast<uint8_t>(speicher);
   ramdisk_.length[s] = be(static_cast<uint16_t>(n));
   ramdisk_.entry[s] = be(ende);
@@ -547,7 +548,7 @@ void FakeZ7700::modelle_setzen(const std::vector<std::vector<uint8_t>>& bilder) 
   modelle_ = bilder;
   namen_.clear();
   for (const auto& b : bilder)
-    namen_.push_back(b.size() > 16 ? std::string(reinterpret_cast<const char*>(&b[1]), 15) : name15(""));
+    namen_.push_back(b.size() > 16 ? std::string(reinterpret_cast<const char*>(&b[2]), 15) : name15(""));
   verzeichnis_bauen();
 }
 

@@ -39,8 +39,9 @@ struct Geberwerte {
   std::array<int8_t, 12> schalter{};   // switches 2..13: -2, 0, 2
 };
 
-// A model image with its 15-character name in bytes 1 to 15 (version byte
-// first), as the model file holds it; the rest is `laenge` bytes of filler.
+// A model image as the model file holds it: the version byte, the base type
+// (0), the 15-character name in bytes 2 to 16; the rest of the `laenge` bytes
+// is filler.
 std::vector<uint8_t> modellbild(const std::string& name, int laenge = 200, uint8_t version = 20);
 
 // The fake's parameter block at start: version 20, a name, a commissioning

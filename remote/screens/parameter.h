@@ -122,9 +122,17 @@ void schalter_faerben(int16_t zustand, int16_t feld);
 // 7777 with no digit 8 or 9. Screen 17 refuses every other code.
 bool code_tastbar(int32_t code);
 // 1 when the decimal number in `eingabe` (blanks around it allowed, an empty
-// entry counts as 0) equals `passwort` as a whole number, else 0. Anything
-// but digits, or a number too long for the keypad's codes, never matches.
+// entry counts as 0) equals `passwort` as a whole number, else 0: no part of
+// it is cut off (70000 does not match 4464). An entry with anything but
+// digits never matches.
 int16_t code_vergleichen(const char* eingabe, int16_t passwort);
+
+// ---- language sets ----------------------------------------------------------------
+// The row of Sprachen (and of Basistypenfile) of display language `sprache`
+// (0..4, aktuelle_sprache) in language set `subversion` (row of Sprachfile):
+// 0 for language 0, the set's entry for 1..4, and -1 when the transmitter
+// names a set or a language the tables do not have.
+int sprachen_zeile(int subversion, int sprache);
 
 // ---- conversions (used by the screens; exposed for their callers and tests) -----
 // Scanner threshold, raw steps of 5/1024 V, and volts.

@@ -11,7 +11,7 @@
 #include "remote/link/link.h"
 #include "remote/screens/dialogs.h"
 #include "remote/screens/screens.h"
-#include "remote/store/modell_bilder.h"
+#include "remote/screens/parameter.h"
 #include "remote/store/modellheader.h"
 #include "remote/store/modellpuffer.h"
 #include "remote/store/modellspeicher.h"
@@ -66,8 +66,8 @@ void flags_loeschen(int n) { std::memset(auswahlflags, 0, sizeof(int16_t) * stat
 bool speicher_liste(const char* titel, const char* hinweis = HINWEIS) {
   flags_loeschen(SPEICHER_ZEILEN);
   maske_modellliste_basistyp(Modell_header, auswahlflags, titel, hinweis);
-  int16_t r = maske(BILD_MODELLLISTE, MASKE_LAUF);
-  maske(BILD_MODELLLISTE, MASKE_SCHLIESSEN);
+  int16_t r = maske(bild::MODELLLISTE, MASKE_LAUF);
+  maske(bild::MODELLLISTE, MASKE_SCHLIESSEN);
   return r != 0;
 }
 
@@ -85,9 +85,9 @@ void benennen_und_speichern(std::span<uint8_t> bild, const char* angeboten, cons
   modellname_bild_anmelden();
   std::snprintf(Filename, sizeof Filename, "%.15s", angeboten);
   for (;;) {
-    maske(BILD_MODELLNAME, MASKE_BAUEN);
-    int16_t r = maske(BILD_MODELLNAME, MASKE_LAUF);
-    maske(BILD_MODELLNAME, MASKE_SCHLIESSEN);
+    maske(bild::MODELLNAME, MASKE_BAUEN);
+    int16_t r = maske(bild::MODELLNAME, MASKE_LAUF);
+    maske(bild::MODELLNAME, MASKE_SCHLIESSEN);
     if (r == 0) return;
 
     char name[16];
@@ -160,8 +160,8 @@ int16_t modell_vom_sender_kopieren() {
   }
   flags_loeschen(SENDER_ZEILEN);
   maske_modellauswahl(auswahlflags, " Copy one model   ", HINWEIS);
-  int16_t r = maske(BILD_MODELLAUSWAHL, MASKE_LAUF);
-  maske(BILD_MODELLAUSWAHL, MASKE_SCHLIESSEN);
+  int16_t r = maske(bild::SENDERMODELLE, MASKE_LAUF);
+  maske(bild::SENDERMODELLE, MASKE_SCHLIESSEN);
   if (r == 0) return 0;
 
   int16_t ergebnis = 0;

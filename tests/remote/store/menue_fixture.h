@@ -12,7 +12,7 @@
 #include "platform/textscreen.h"
 #include "remote/screens/dialogs.h"
 #include "remote/screens/screens.h"
-#include "remote/store/modell_bilder.h"
+#include "remote/screens/parameter.h"
 #include "remote/store/modell_menue.h"
 #include "remote/store/modellpuffer.h"
 #include "remote/transfer/modell_transfer.h"

@@ -85,7 +85,7 @@ TEST_F(Menue, TheListShowsNamesAndBaseTypesAndAPlaceholderForAForeignType) {
   EXPECT_TRUE(foto_zeigt(0, " List models                 Basetyp"));
   EXPECT_TRUE(foto_zeigt(0, "Eins             Segler 2xQuer")) << tasten.fotos[0];
   EXPECT_TRUE(foto_zeigt(0, "Zwei             ???")) << tasten.fotos[0];
-  EXPECT_EQ(bild_fenster(BILD_MODELLLISTE), nullptr) << "closed when left";
+  EXPECT_EQ(bild_fenster(bild::MODELLLISTE), nullptr) << "closed when left";
 }
 
 TEST_F(Menue, ImportingAFileChosenInTheChooser) {

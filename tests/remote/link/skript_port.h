@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/serial.h"
@@ -13,6 +14,10 @@
 class SkriptPort : public dos::SeriellerPort {
  public:
   std::vector<uint8_t> gesendet;  // every byte the PC sent
+  // How each byte went out: 'P' paced (after an empty transmit register,
+  // with the pause after it), 'R' raw after an empty transmit register, 'D'
+  // directly, without either.
+  std::string arten;
   int empfangsaufrufe = 0;        // receive calls made
   bool ist_offen = true;
   // Called for each byte the PC sends; queues the replies.
@@ -28,14 +33,21 @@ class SkriptPort : public dos::SeriellerPort {
   }
 
   bool offen() const override { return ist_offen; }
-  bool sendebereit() override { return ist_offen; }
+  bool sendebereit() override {
+    bereit_gefragt = ist_offen;
+    return ist_offen;
+  }
   bool schreiben(uint8_t b) override {
     if (!ist_offen) return false;
     gesendet.push_back(b);
+    arten.push_back(bereit_gefragt ? 'R' : 'D');
+    bereit_gefragt = false;
     if (bei_senden) bei_senden(b);
     return true;
   }
-  void sendepause() override {}
+  void sendepause() override {
+    if (!arten.empty() && arten.back() == 'R') arten.back() = 'P';
+  }
   bool empfangen(uint8_t& b) override {
     if (!ist_offen) return false;
     ++empfangsaufrufe;
@@ -63,4 +75,5 @@ class SkriptPort : public dos::SeriellerPort {
     int aufruf;
   };
   std::deque<Eintrag> warteschlange;
+  bool bereit_gefragt = false;
 };

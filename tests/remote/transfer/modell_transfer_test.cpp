@@ -288,6 +288,26 @@ TEST_F(TransferSkript, AMemoryNumberLeftUnansweredAfterA20GoesOn) {
   }
 }
 
+TEST_F(TransferSkript, AReceiveTakesEveryReplyInTheLastCallOfItsWait) {
+  // Unlike the waits of command 20, those of command 17 count a byte that
+  // comes in the 51st receive call.
+  Bytes img = bild("S", 20);
+  Bytes antworten = und({6, 6, 6, 0, static_cast<uint8_t>(img.size())}, img);
+  antworten.push_back(summe(img));
+  size_t k = 0;
+  port.bei_senden = [&](uint8_t) {
+    if (k < antworten.size()) port.kommt(antworten[k++], 51);
+  };
+  Bytes puffer(100);
+  int16_t laenge = 0;
+  ASSERT_EQ(modell_empfangen(0, puffer.data(), &laenge), 0);
+  EXPECT_EQ(laenge, 20);
+  EXPECT_EQ(Bytes(puffer.begin(), puffer.begin() + 20), img);
+  // Every byte of a receive goes paced, the final 6 included.
+  EXPECT_EQ(port.gesendet, und({PC_MODELL_LESEN, 0}, Bytes(3 + 20 + 1 + 1, PC_ACK)));
+  EXPECT_EQ(port.arten, std::string(port.gesendet.size(), 'P'));
+}
+
 TEST_F(TransferSkript, AReplyInThe51stCallCountsAsMissingWhenSending) {
   for (int aufruf : {50, 51}) {
     SCOPED_TRACE("reply to 20 in call " + std::to_string(aufruf));
@@ -352,6 +372,10 @@ TEST_F(TransferSkript, TheVersionByteIsAnsweredOrDeclined) {
     EXPECT_EQ(modell_senden("M"), f.ergebnis);
     if (f.ergebnis != SENDEN_OK) {
       EXPECT_EQ(p.gesendet.size(), 4u);
+    } else {
+      // 20, the memory, the ready poll and the length paced; the version
+      // byte written at once; the 20 image bytes and their sum raw.
+      EXPECT_EQ(p.arten.substr(0, 27), "PPPDPP" + std::string(21, 'R'));
     }
   }
 }

@@ -530,18 +530,21 @@ void extrasmenue_punkt(int16_t punkt) {
 
 // ---- menu bar -----------------------------------------------------------------------
 
-// A drop-down menu: run until Esc, each chosen item dispatched; with
-// `parameter` the parameter block is written after every pass, the last one
-// included.
-void menue_schleife(int16_t bild, bool parameter, const std::function<void(int16_t)>& punkt) {
+// What a drop-down menu does after every pass, the last one included.
+enum class Nach {
+  nichts,
+  parameter,         // write the parameter block
+  status_parameter,  // on a service link repaint the status overview, then write the block
+};
+
+// A drop-down menu: run until Esc, each chosen item dispatched.
+void menue_schleife(int16_t bild, Nach nach, const std::function<void(int16_t)>& punkt) {
   maske(bild, MASKE_BAUEN);
   for (;;) {
     int16_t wahl = maske(bild, MASKE_LAUF);
     if (wahl != 0) punkt(wahl);
-    if (parameter) {
-      if (service_verbindung == 1) maske(BILD_STATUS, MASKE_NEU_MALEN);
-      z7700_schreiben();
-    }
+    if (nach == Nach::status_parameter && service_verbindung == 1) maske(BILD_STATUS, MASKE_NEU_MALEN);
+    if (nach != Nach::nichts) z7700_schreiben();
     if (wahl == 0) break;
   }
   maske(bild, MASKE_SCHLIESSEN);
@@ -564,12 +567,12 @@ bool menueleiste(int16_t& punkt) {
   maske(BILD_MENUELEISTE, MASKE_NEU_MALEN);
   punkt = maske(BILD_MENUELEISTE, MASKE_LAUF);
   switch (punkt) {
-    case PUNKT_MODELL: menue_schleife(BILD_MODELLMENUE, false, modellmenue_punkt); break;
-    case PUNKT_ABGLEICH: menue_schleife(BILD_ABGLEICHMENUE, true, abgleichmenue_punkt); break;
-    case PUNKT_SERVICE: menue_schleife(BILD_SERVICEMENUE, true, servicemenue_punkt); break;
-    case PUNKT_RAMINIT: menue_schleife(BILD_RAMINITMENUE, true, raminitmenue_punkt); break;
+    case PUNKT_MODELL: menue_schleife(BILD_MODELLMENUE, Nach::nichts, modellmenue_punkt); break;
+    case PUNKT_ABGLEICH: menue_schleife(BILD_ABGLEICHMENUE, Nach::parameter, abgleichmenue_punkt); break;
+    case PUNKT_SERVICE: menue_schleife(BILD_SERVICEMENUE, Nach::status_parameter, servicemenue_punkt); break;
+    case PUNKT_RAMINIT: menue_schleife(BILD_RAMINITMENUE, Nach::status_parameter, raminitmenue_punkt); break;
     case PUNKT_SIMULATION: simulation(); break;
-    case PUNKT_EXTRAS: menue_schleife(BILD_EXTRASMENUE, true, extrasmenue_punkt); break;
+    case PUNKT_EXTRAS: menue_schleife(BILD_EXTRASMENUE, Nach::status_parameter, extrasmenue_punkt); break;
     case PUNKT_ENDE:
       L.exit_code = REMOTE_ENDE;
       status("    REMOTE Betrieb  ", "       beendet      ");

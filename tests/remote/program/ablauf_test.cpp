@@ -93,6 +93,43 @@ TEST_F(Ablauf, AdjustmentLeftWithEscStillWritesTheBlockAsRead) {
   EXPECT_EQ(bloecke[0], bytes_von(&soll, sizeof soll));
 }
 
+// Service, RAM Init and Extras repaint the status overview after each pass,
+// which sets an unknown synthesizer table number back to 0 before the block is
+// written; the Adjustment menu, open on a normal link too, writes the block as
+// it stands.
+TEST_F(Ablauf, OnlyTheServiceMenusRefreshTheStatusOverviewBeforeWritingTheBlock) {
+  struct Fall {
+    const char* name;
+    std::vector<uint16_t> zum_scanspeicher;  // from the menu bar to the scan-memory screen
+    int8_t scanner_tab_nr;                   // in the block written after the item
+  };
+  const Fall faelle[] = {
+      {"Adjustment", {TASTE_RECHTS, TASTE_ENTER, TASTE_END, TASTE_ENTER}, 25},
+      {"Service",
+       {TASTE_RECHTS, TASTE_RECHTS, TASTE_ENTER, TASTE_RUNTER, TASTE_RUNTER, TASTE_RUNTER, TASTE_RUNTER,
+        TASTE_RUNTER, TASTE_RUNTER, TASTE_ENTER},
+       0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fake.einschalten();
+    fake.service(true);
+    fake.protokoll_loeschen();
+    verbunden_ = false;
+    tasten.alt();
+    for (uint16_t k : f.zum_scanspeicher) tasten.tippen({k});
+    tasten.dann([] { Z7700.scanner_tab_nr = 25; });  // while the scan-memory screen is open
+    tasten.tippen({TASTE_ESC, TASTE_ESC});
+    beenden();
+    tasten.tippen({TASTE_ESC});  // no new service date
+    EXPECT_EQ(starten(), REMOTE_ENDE);
+    EXPECT_TRUE(gezeigt("  Scanspeicher ist  ", "      ge\204ndert      "));
+    auto bloecke = fake.bloecke();
+    ASSERT_EQ(bloecke.size(), 2u);  // after the item and after Esc
+    EXPECT_EQ(static_cast<int>(static_cast<int8_t>(bloecke[0][offsetof(z7700_typ, scanner_tab_nr)])), f.scanner_tab_nr);
+  }
+}
+
 TEST_F(Ablauf, CodeLockTakesTheNewCodeOnlyAfterTheWholeOldOne) {
   struct Fall {
     const char* name;

@@ -16,6 +16,11 @@ if(EXISTS "${SRCDIR}/data/daten")
     endif()
   endforeach()
 endif()
+# remote's configuration to start with: COM1, reports to a file. remote
+# rewrites it when it ends; an existing one is kept.
+if(NOT EXISTS "${WORKDIR}/remote.par" AND EXISTS "${SRCDIR}/data/remote.par")
+  file(COPY "${SRCDIR}/data/remote.par" DESTINATION "${WORKDIR}")
+endif()
 # The simulator's Courier bitmap fonts from Debian's fonts-wine.
 file(GLOB fonts "/usr/share/wine/fonts/cour*.fon" "/usr/share/fonts/wine/cour*.fon")
 foreach(f ${fonts})

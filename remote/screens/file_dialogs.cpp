@@ -50,6 +50,12 @@ void formatieren(filenamen& e) {
   std::snprintf(e.name, sizeof e.name, "%s", n.c_str());
 }
 
+// A mask that ends in its path ("C:\REP\") names no file: the DOS search
+// for it finds nothing.
+bool nennt_dateien(const std::string& maske) {
+  return !maske.empty() && maske.back() != '\\' && maske.back() != ':';
+}
+
 void liste_fuellen(const std::string& maske, const int16_t* tabelle, int anzahl) {
   files.clear();
   for (int k = 0; k < anzahl && k < 26 && tabelle[k] != 255; ++k) {
@@ -68,7 +74,7 @@ void liste_fuellen(const std::string& maske, const int16_t* tabelle, int anzahl)
     } while (dos::findnext(blk) == 0);
   }
   size_t dateien = files.size();
-  if (dos::findfirst(maske, blk, 0) == 0) {
+  if (nennt_dateien(maske) && dos::findfirst(maske, blk, 0) == 0) {
     do {
       if (blk.ff_attrib & dos::FA_DIREC) continue;
       std::string n = blk.ff_name;
@@ -229,10 +235,12 @@ int16_t dateiname_eingeben(const char* titel, char* name, const char* unterverze
     maske(39, MASKE_SCHLIESSEN);
     if (r == 0 || r == 3) break;
     if (r == 2) {
-      // Browse for the directory; the list shows the files of the extension
-      // in each directory, and picking one takes its directory and name.
+      // Browse for the directory. The chooser gets the path, whose first 12
+      // characters are its mask: they name a directory, not files, so the
+      // list shows drives and directories. Should a file match after all and
+      // be picked, its directory becomes the path and its name the name.
       char wahl[PFAD_GROESSE];
-      std::snprintf(wahl, sizeof wahl, "*.%s", ext.empty() ? "*" : ext.c_str());
+      std::snprintf(wahl, sizeof wahl, "%s", pfad.c_str());
       if (datei_auswaehlen(wahl, 1, 0) == 1) {
         std::string w = wahl;
         auto strich = w.find_last_of('\\');

@@ -61,6 +61,22 @@ TEST_F(Dateiauswahl, NamesArePaddedAroundTheirPoint) {
   EXPECT_NE(tasten.fotos[0].find("\u2551 a#b     .kpl \u2591"), std::string::npos);
 }
 
+// A mask without a file name, such as a directory's path, finds no file, as
+// the DOS search for it finds none: the list holds drives and directories.
+TEST_F(Dateiauswahl, AMaskWithoutAFileNameListsNoFiles) {
+  dir.verzeichnis("REP");
+  dir.schreiben("A.KPL", "");
+  dir.schreiben("REP/OLD.KPL", "");
+  for (const char* maske : {"REP\\", "C:", ""}) {
+    char puffer[PFAD_GROESSE];
+    std::snprintf(puffer, sizeof puffer, "%s", maske);
+    tasten.tippen({dos::TASTE_ESC});
+    EXPECT_EQ(datei_auswaehlen(puffer, 0, 1), 0) << maske;
+    EXPECT_EQ(eintraege(), (std::vector<std::string>{"<  A  >", "<  B  >", "<  C  >", "..          ", "REP         "}))
+        << maske;
+  }
+}
+
 TEST_F(Dateiauswahl, DirectoriesUpAndDown) {
   dir.verzeichnis("A/B");
   ASSERT_EQ(dos::verzeichnis_wechseln(start + "\\A\\B"), 0);
@@ -222,19 +238,25 @@ TEST_F(Dateiname, PathBrowsesForTheDirectory) {
   EXPECT_EQ(dos::aktuelles_verzeichnis(), start);
 }
 
-TEST_F(Dateiname, PickingAFileTakesItsDirectoryAndName) {
+// Path hands the chooser the path itself as its mask: a directory, not a file
+// mask, so the list holds drives and directories only, whatever files and
+// extensions the directories hold.
+TEST_F(Dateiname, PathListsDrivesAndDirectoriesOnly) {
   dir.verzeichnis("REP");
+  dir.schreiben("NEU.KPL", "");
   dir.schreiben("REP/OLD.KPL", "");
-  tasten.tippen({dos::TASTE_TAB, dos::TASTE_ENTER});
+  dir.schreiben("REP/OLD.CIF", "");
+  tasten.tippen({dos::TASTE_TAB, dos::TASTE_ENTER, FOTO});
   runter(4);
-  tasten.tippen({dos::TASTE_ENTER});
-  runter(4);  // .., old.kpl
-  tasten.tippen({dos::TASTE_ENTER, FOTO, dos::TASTE_ESC});
+  tasten.tippen({dos::TASTE_ENTER, dos::TASTE_ESC, FOTO, dos::TASTE_ESC});
   EXPECT_EQ(dateiname_eingeben(titel, name, "\\", "kpl"), 0);
-  ASSERT_EQ(tasten.fotos.size(), 1u);
-  EXPECT_NE(tasten.fotos[0].find(" Filename    : old     .kpl"), std::string::npos);
-  EXPECT_NE(tasten.fotos[0].find("\\REP\\ "), std::string::npos);
-  EXPECT_EQ(tasten.fotos[0].find("old.kpl"), std::string::npos);
+  // The last list shown, in REP.
+  EXPECT_EQ(eintraege(), (std::vector<std::string>{"<  A  >", "<  B  >", "<  C  >", "..          "}));
+  ASSERT_EQ(tasten.fotos.size(), 2u);
+  EXPECT_NE(tasten.fotos[0].find("\u2551 REP          \u2591"), std::string::npos);
+  EXPECT_EQ(tasten.fotos[0].find("neu"), std::string::npos);
+  EXPECT_NE(tasten.fotos[1].find("\\REP\\ "), std::string::npos);  // the directory taken
+  EXPECT_EQ(tasten.fotos[1].find("old"), std::string::npos);
 }
 
 TEST_F(Dateiname, ALongPathKeepsTheDialogOnTheScreen) {

@@ -24,46 +24,6 @@ void bild_fehlt(int16_t nummer) {
   noch_nicht_da(was.c_str());
 }
 
-int16_t basistypen_senden() {
-  noch_nicht_da("Uploading base types");
-  return NOCH_NICHT_DA;
-}
-
-int16_t synthesizertabellen_senden() {
-  noch_nicht_da("Uploading synthesizer tables");
-  return NOCH_NICHT_DA;
-}
-
-int16_t sprachen_senden() {
-  noch_nicht_da("Uploading a language set");
-  return NOCH_NICHT_DA;
-}
-
-int16_t ram_lesen(int16_t, const char*) {
-  noch_nicht_da("RAM dump");
-  return NOCH_NICHT_DA;
-}
-
-int16_t rampage_lesen(int16_t, const char*) {
-  noch_nicht_da("RAM page 6 dump");
-  return NOCH_NICHT_DA;
-}
-
-int16_t ram_schreiben() {
-  noch_nicht_da("RAM restore");
-  return NOCH_NICHT_DA;
-}
-
-int16_t modelle_sichern() {
-  noch_nicht_da("Backup of all models");
-  return NOCH_NICHT_DA;
-}
-
-int16_t modelle_zuruecksichern() {
-  noch_nicht_da("Restore of all models");
-  return NOCH_NICHT_DA;
-}
-
 int16_t geber_abgleichen() {
   noch_nicht_da("Automatic calibration");
   return NOCH_NICHT_DA;

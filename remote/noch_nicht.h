@@ -18,18 +18,6 @@ void noch_nicht_da(const char* was);
 // The same for a screen whose builder is not registered.
 void bild_fehlt(int16_t nummer);
 
-// Data file uploads (command 8). Filename names the file.
-int16_t basistypen_senden();
-int16_t synthesizertabellen_senden();
-int16_t sprachen_senden();
-
-// RAM dump and restore, full backup and restore.
-int16_t ram_lesen(int16_t seite, const char* endung);
-int16_t rampage_lesen(int16_t seite, const char* endung);
-int16_t ram_schreiben();
-int16_t modelle_sichern();
-int16_t modelle_zuruecksichern();
-
 // Service procedures.
 int16_t geber_abgleichen();
 void spannung_eichen(int16_t automatisch);

@@ -9,7 +9,7 @@ add_library(remote_program
 )
 target_include_directories(remote_program PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(remote_program PUBLIC
-  remote_modellmenue remote_screens remote_transfer remote_store remote_link shared platform)
+  remote_sicherung remote_modellmenue remote_screens remote_transfer remote_store remote_link shared platform)
 foreach(lib remote_service)
   if(TARGET ${lib})
     target_link_libraries(remote_program PUBLIC ${lib})

@@ -317,6 +317,11 @@ void FakeZ7700::kommando_12() {
   }
   std::memcpy(&ramdisk_, v.data(), v.size());
   verzeichnisse_.push_back(std::move(v));
+  // The directory is the list of the transmitter's memories: those beyond
+  // its count are gone (an emptied directory empties the model memory).
+  size_t behalten = static_cast<size_t>(std::clamp<int>(ramdisk_.anzahl_speicher, 0, 100));
+  if (modelle_.size() > behalten) modelle_.resize(behalten);
+  if (namen_.size() > behalten) namen_.resize(behalten);
 }
 
 void FakeZ7700::kommando_16() {

@@ -7,7 +7,8 @@
 // its directory when a model is stored, records every byte it received, the
 // status-line pairs of command 4, the blocks of command 3, the directories
 // of command 12, the memory writes of command 8 and the RAM restores of
-// command 21, and injects faults on demand.
+// command 21, and injects faults on demand. A directory written with
+// command 12 drops the memories beyond its count.
 //
 // A test points the link at it with Z7700_COMn=geraet() (or opens geraet()
 // directly). Every member is safe to call from the test's thread.

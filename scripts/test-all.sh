@@ -28,10 +28,11 @@ secs=${FUZZ_SECONDS:-30}
 for f in build-fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
-  corpus="build-fuzz/corpus/$name"
+  # Absolute paths: some targets work in a directory of their own.
+  corpus="$PWD/build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds=()
-  [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+  [ -d "fuzz/seeds/$name" ] && seeds=("$PWD/fuzz/seeds/$name")
   echo "-- $name (${secs}s)"
   if ! "$f" -max_total_time="$secs" -rss_limit_mb=2048 "$corpus" "${seeds[@]}" >"$log.fuzz" 2>&1; then
     tail -n 60 "$log.fuzz"

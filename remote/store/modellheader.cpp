@@ -112,7 +112,7 @@ index_zustand modellheader_laden() {
   }
 
   size_t ganze = std::min(inhalt.size(), sizeof Modell_header) / sizeof(modell_header_typ);
-  std::memcpy(Modell_header, inhalt.data(), ganze * sizeof(modell_header_typ));
+  if (ganze > 0) std::memcpy(Modell_header, inhalt.data(), ganze * sizeof(modell_header_typ));
   for (size_t i = 0; i < ganze; ++i) eintrag_bereinigen(Modell_header[i]);
 
   if (inhalt.size() != sizeof Modell_header) {

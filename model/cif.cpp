@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "model/cif_layout.h"
 #include "model/logic.h"
 #include "model/structures.h"
 #include "platform/dos_files.h"
@@ -13,81 +14,11 @@ namespace {
 
 // ---- the records as they stand in the file ----
 
-constexpr int KOPF_LAENGE = 87;
-constexpr int FZ_SATZ_LAENGE = 14;
-constexpr uint8_t GASVORWAHL_MARKE = 0xAA;
-constexpr int SCHALTER_FORM_10 = 17;
-constexpr int SCHALTER_FORM_20 = 21;
+using namespace cif_layout;
+
 constexpr int SCHALTERNUMMER_MAX = 38;  // switch numbers are rows 0..38
 constexpr int GEBERNUMMER_MAX = 16;     // control numbers are rows 0..16
 constexpr int SCHALTERQUELLE_MAX = 28;  // a switch's source: control 0..16, servo 17..28
-
-enum class geberklasse { steuer, gas, gasvorwahl, schalt, pitch, sonder, motor, ohne };
-
-geberklasse klasse_von(int funktion) {
-  switch (funktion < 0 ? -funktion : funktion) {
-    case 1: case 2: case 3: case 13: case 14: case 15: case 24: case 29:
-      return geberklasse::steuer;
-    case 4: case 5: case 6: case 8: case 30:
-      return geberklasse::gas;
-    case 7:
-      return geberklasse::gasvorwahl;
-    case 9: case 10: case 11: case 12: case 17: case 18:
-      return geberklasse::schalt;
-    case 16:
-      return geberklasse::pitch;
-    case 19: case 20: case 21: case 22:
-      return geberklasse::sonder;
-    case 25: case 26: case 27: case 28:
-      return geberklasse::motor;
-    default:
-      return geberklasse::ohne;
-  }
-}
-
-// Bytes of geber_zusatz and of one geber_fz_satz by class (the current form).
-int zusatz_laenge(geberklasse k) {
-  switch (k) {
-    case geberklasse::steuer: return 2;
-    case geberklasse::gas: return 4;
-    case geberklasse::gasvorwahl: return 3;
-    case geberklasse::schalt: return 2;
-    case geberklasse::pitch: return 3;
-    case geberklasse::sonder: return 3;
-    case geberklasse::motor: return 3;
-    case geberklasse::ohne: return 0;
-  }
-  return 0;
-}
-
-int block_laenge(geberklasse k) {
-  switch (k) {
-    case geberklasse::steuer: return 8;
-    case geberklasse::gas: return 7;
-    case geberklasse::gasvorwahl: return 3;
-    case geberklasse::schalt: return 5;
-    case geberklasse::pitch: return 0;
-    case geberklasse::sonder: return 5;
-    case geberklasse::motor: return 6;
-    case geberklasse::ohne: return 0;
-  }
-  return 0;
-}
-
-// Bytes after the kind of a switch record.
-int schalter_laenge(int art) {
-  switch (art) {
-    case SCHALTER_LOGIK: return 6;
-    case SCHALTER_UMSCHALTER: return 2;
-    case SCHALTER_GEBER_1PUNKT: return 3;
-    case SCHALTER_DREISTUFEN: return 4;
-    case SCHALTER_ANALOG: return 6;
-    case SCHALTER_GEBER_2PUNKT: return 4;
-    default: return 0;
-  }
-}
-
-bool hat_differenz(int funktion) { return funktion == 1 || funktion == -1 || funktion == TYP_COMBI_Q; }
 
 // A mixer id or a source link: the byte is signed, but the ids 128 and 129
 // of slots 28 and 29 are read as such, so that every slot is reachable.
@@ -111,9 +42,9 @@ struct roh_schalter {
 };
 
 struct roh_anteil {
-  uint8_t satz[9];
+  uint8_t satz[ANTEIL_SATZ_LAENGE];
   bool mit_differenz;
-  int8_t differenz[11];
+  int8_t differenz[DIFFERENZ_SATZ_LAENGE];
   int8_t punkte[KURVEN_ABSCHNITTE_MAX + 1];
 };
 
@@ -138,7 +69,7 @@ struct roh_modell {
   roh_schalter schalter[SCHALTER_MAX];
   roh_mischer mischer[MISCHER_MAX];
   roh_stopuhr uhr[STOPPUHREN_MAX];
-  int8_t runden[7];
+  int8_t runden[RUNDEN_SATZ_LAENGE];
   bool form_10;
   size_t laenge;
 };
@@ -368,7 +299,7 @@ bool mischer_lesen(leser& l, roh_modell& r, int k) {
     roh_anteil& a = m.anteil[j];
     std::string aw = "input " + std::to_string(j + 1) + " of " + was;
     size_t q = l.position();
-    if (!l.bytes(a.satz, 9, aw)) return false;
+    if (!l.bytes(a.satz, ANTEIL_SATZ_LAENGE, aw)) return false;
     const int8_t* s = reinterpret_cast<const int8_t*>(a.satz);
     l.pruefen(s[0] < 0 ? -s[0] : s[0], 0, TYP_LETZTER, q, "the source function (absolute) of " + aw);
     l.pruefen(s[1], 1, KURVEN_ABSCHNITTE_MAX, q + 1, "the number of curve sections of " + aw);
@@ -380,7 +311,7 @@ bool mischer_lesen(leser& l, roh_modell& r, int k) {
     a.mit_differenz = hat_differenz(s[0]);
     if (a.mit_differenz) {
       size_t d = l.position();
-      if (!l.bytes(a.differenz, 11, "the differential of " + aw)) return false;
+      if (!l.bytes(a.differenz, DIFFERENZ_SATZ_LAENGE, "the differential of " + aw)) return false;
       for (int f = 0; f < FLUGZUSTAENDE_MAX; ++f)
         l.schalter(a.differenz[1 + f], d + 1 + f, "the differential switch of " + aw);
       if (!l.fehlerfrei()) return false;
@@ -392,9 +323,9 @@ bool mischer_lesen(leser& l, roh_modell& r, int k) {
 
 bool stopuhr_lesen(leser& l, roh_modell& r, int k) {
   roh_stopuhr& u = r.uhr[k];
-  uint8_t b[10];
+  uint8_t b[STOPUHR_SATZ_LAENGE];
   size_t p = l.position();
-  if (!l.bytes(b, 10, nr("stopwatch", k))) return false;
+  if (!l.bytes(b, STOPUHR_SATZ_LAENGE, nr("stopwatch", k))) return false;
   u.reset = static_cast<int8_t>(b[0]);
   u.schalter = static_cast<int8_t>(b[1]);
   u.start = (uint32_t{b[2]} << 24) | (uint32_t{b[3]} << 16) | (uint32_t{b[4]} << 8) | b[5];
@@ -404,7 +335,7 @@ bool stopuhr_lesen(leser& l, roh_modell& r, int k) {
 
 bool runden_lesen(leser& l, roh_modell& r) {
   size_t p = l.position();
-  if (!l.bytes(r.runden, 7, "the lap-counter and co-pilot record")) return false;
+  if (!l.bytes(r.runden, RUNDEN_SATZ_LAENGE, "the lap-counter and co-pilot record")) return false;
   l.schalter(r.runden[0], p, "the lap counter");
   // Co-pilot: volume, the two announcement switches and the minutes are
   // shown as switch names; the count-up choice names a display text.
@@ -479,13 +410,7 @@ void geber_uebernehmen(const roh_modell& r, int k) {
   g.trimmweg() = prozent_zu_intern(30);
   g.pitch_max() = 1;
   g.autotrimm() = 0;
-  for (int j = 0; j < r.n_fz; ++j) {
-    gmod_typ& b = *g.gmod[j];
-    b = gmod_typ{};
-    b.weg_max = 512;
-    b.weg_min = -512;
-    b.dualrate = 100;
-  }
+  for (int j = 0; j < r.n_fz; ++j) cif_block_vorgaben(*g.gmod[j]);
 
   const uint8_t* z = q.zusatz;
   switch (q.klasse) {
@@ -779,6 +704,11 @@ class schreiber {
   explicit schreiber(std::vector<uint8_t>& z) : z_(z) {}
   void byte(int v) { z_.push_back(static_cast<uint8_t>(v & 0xFF)); }
   void pct(int16_t v) { byte(intern_zu_prozent(v)); }
+  void be16(int16_t v) {
+    uint16_t u = static_cast<uint16_t>(v);
+    byte(u >> 8);
+    byte(u & 0xFF);
+  }
   void be32(int32_t v) {
     uint32_t u = static_cast<uint32_t>(v);
     for (int s = 24; s >= 0; s -= 8) byte(static_cast<int>(u >> s));
@@ -799,7 +729,7 @@ int16_t trimmhebel(int geber_nr) {
 
 int begrenzt(int v, int max) { return v < 0 ? 0 : (v > max ? max : v); }
 
-void geber_schreiben(schreiber& s, int k, int n) {
+void geber_schreiben(schreiber& s, int k, int n, const cif_schreibart& art) {
   geber_typ* gp = Geber_mod[k].get();
   if (!gp) {
     // A control position without a record: a control without a function.
@@ -827,6 +757,11 @@ void geber_schreiben(schreiber& s, int k, int n) {
       s.pct(g.trimmweg());
       break;
     case geberklasse::gasvorwahl:
+      if (art.gasvorwahl_form_10) {
+        // The older form, which a transmitter of version 1.0 expects.
+        s.byte(1);
+        return;
+      }
       s.byte(GASVORWAHL_MARKE);
       s.byte(g.slow_auf());
       s.byte(g.slow_ab());
@@ -851,12 +786,15 @@ void geber_schreiben(schreiber& s, int k, int n) {
   }
   if (block_laenge(kl) == 0) return;
   for (int j = 0; j < n; ++j) {
-    if (!g.gmod[j]) g.gmod[j] = gmod_anlegen();
+    if (!g.gmod[j]) {
+      g.gmod[j] = gmod_anlegen();
+      if (art.neue_bloecke_mit_vorgaben) cif_block_vorgaben(*g.gmod[j]);
+    }
     gmod_typ& b = *g.gmod[j];
     int16_t e = 0;
     switch (kl) {
       case geberklasse::steuer: {
-        if (j == Flugzustand && (g.autotrimm() & 1) && Trimm_uebernommen[k] == 0) {
+        if (art.trimm_uebernehmen && j == Flugzustand && (g.autotrimm() & 1) && Trimm_uebernommen[k] == 0) {
           // The current trim goes into the block of the current flight mode.
           Trimm_uebernommen[k] = 1;
           int32_t t = static_cast<int32_t>(b.trimm_speicher) + trimmhebel(g.geber_nr());
@@ -956,7 +894,7 @@ void schalter_schreiben(schreiber& s, int k) {
   }
 }
 
-void mischer_schreiben(schreiber& s, int k) {
+void mischer_schreiben(schreiber& s, int k, const cif_schreibart& art) {
   s.text(Mischername[k], 9);
   mixer_typ* mp = M[k].get();
   if (!mp) {
@@ -987,10 +925,15 @@ void mischer_schreiben(schreiber& s, int k) {
     s.byte(a.quelle());
     s.byte(a.w[1]);
     s.byte(a.anteil_schalter());
-    s.byte(a.slow_ein());
-    s.byte(0);
-    s.byte(a.slow_aus());
-    s.byte(0);
+    if (art.slow_16bit) {
+      s.be16(a.slow_ein());
+      s.be16(a.slow_aus());
+    } else {
+      s.byte(a.slow_ein());
+      s.byte(0);
+      s.byte(a.slow_aus());
+      s.byte(0);
+    }
     if (hat_differenz(a.funktion()))
       for (int i = 7; i <= 17; ++i) s.byte(a.w[i]);
     if (!gueltig) {
@@ -1050,20 +993,31 @@ cif_ergebnis cif_lesen_datei(std::string_view dos_pfad) {
   return cif_lesen(std::span<const uint8_t>(daten));
 }
 
-int cif_schreiben(std::vector<uint8_t>& ziel) {
+void cif_block_vorgaben(gmod_typ& b) {
+  b = gmod_typ{};
+  b.weg_max = 512;
+  b.weg_min = -512;
+  b.dualrate = 100;
+}
+
+int cif_schreiben(std::vector<uint8_t>& ziel) { return cif_schreiben(ziel, cif_schreibart{}); }
+
+int cif_schreiben(std::vector<uint8_t>& ziel, const cif_schreibart& art) {
   ziel.clear();
   schreiber s(ziel);
 
   // 1. The trims are the positions of the trim levers.
-  Modell.trim_a = static_cast<int8_t>(intern_zu_prozent(Geberwert[13]));
-  Modell.trim_b = static_cast<int8_t>(intern_zu_prozent(Geberwert[14]));
-  Modell.trim_c = static_cast<int8_t>(intern_zu_prozent(Geberwert[15]));
-  Modell.trim_d = static_cast<int8_t>(intern_zu_prozent(Geberwert[16]));
+  if (art.trimm_uebernehmen) {
+    Modell.trim_a = static_cast<int8_t>(intern_zu_prozent(Geberwert[13]));
+    Modell.trim_b = static_cast<int8_t>(intern_zu_prozent(Geberwert[14]));
+    Modell.trim_c = static_cast<int8_t>(intern_zu_prozent(Geberwert[15]));
+    Modell.trim_d = static_cast<int8_t>(intern_zu_prozent(Geberwert[16]));
+  }
 
   // 2. Header. A model has at least one flight mode (a model that was
   // never read or built has none yet).
   int n_fz = Anzahl_fluchzustaende < 1 ? 1 : begrenzt(Anzahl_fluchzustaende, FLUGZUSTAENDE_MAX);
-  s.byte(20);
+  s.byte(art.version_wie_gelesen ? Modell.version : 20);
   s.byte(Modell.modus);
   s.text(Modell.name, 15);
   s.byte(Modell.res1);
@@ -1103,9 +1057,9 @@ int cif_schreiben(std::vector<uint8_t>& ziel) {
   // 5.-7.
   int modus = Modell.modus >= 0 && Modell.modus < MODELLTYP_ANZAHL ? Modell.modus : 0;
   int n = n_fz & Modelltyp[modus].flugzustaende;
-  for (int k = 0; k < geber; ++k) geber_schreiben(s, k, n);
+  for (int k = 0; k < geber; ++k) geber_schreiben(s, k, n, art);
   for (int k = 0; k < schalter; ++k) schalter_schreiben(s, k);
-  for (int k = 0; k < mischer; ++k) mischer_schreiben(s, k);
+  for (int k = 0; k < mischer; ++k) mischer_schreiben(s, k, art);
 
   // 8. Stopwatches.
   for (int k = 0; k < timer; ++k) {

@@ -6,7 +6,8 @@
 // throttle-preselect control, 17 switch records) and the current one
 // (version 20: a 0xAA record with slow times and blocks, 21 switch
 // records). The reader recognises the older form by its content and
-// upgrades it; the writer always writes the current form.
+// upgrades it; the writer writes the current form unless told otherwise
+// (cif_schreibart).
 //
 // The reader first reads and checks the whole file; only a file that is
 // complete and whose every count and index stays inside its table replaces
@@ -25,6 +26,7 @@
 namespace dos {
 class SichereDatei;
 }
+struct gmod_typ;
 
 // Why a model file was refused.
 enum class cif_fehler {
@@ -54,6 +56,33 @@ cif_ergebnis cif_lesen(std::FILE* datei);
 cif_ergebnis cif_lesen_datei(std::string_view dos_pfad);
 // Checks a model file without touching the current model.
 cif_ergebnis cif_pruefen(std::span<const uint8_t> daten);
+
+// How the writer writes the current model. The defaults give the current
+// form as the firmware writes it; the model file tools that rewrite a file
+// keep some things as they were read.
+struct cif_schreibart {
+  // Store the trim levers TA..TD as the model's trims and let each control
+  // with AUTOTRIMM take over its trim into the current flight mode's block.
+  bool trimm_uebernehmen = true;
+  // The header's version byte: Modell.version as read instead of 20.
+  bool version_wie_gelesen = false;
+  // A throttle preselect in the older one-byte form (no blocks) instead of
+  // the 0xAA record.
+  bool gasvorwahl_form_10 = false;
+  // A flight-mode block that a control does not have yet gets the defaults
+  // (cif_block_vorgaben) instead of zeros.
+  bool neue_bloecke_mit_vorgaben = false;
+  // The slow times of a mixer input as 16-bit numbers, high byte first,
+  // instead of one byte each followed by a zero.
+  bool slow_16bit = false;
+};
+
+// Writes the current model as `art` says. Returns 0.
+int cif_schreiben(std::vector<uint8_t>& ziel, const cif_schreibart& art);
+
+// The defaults of a control's flight-mode block: travel 512 and -512, dual
+// rate 100, everything else zero.
+void cif_block_vorgaben(gmod_typ& b);
 
 // Writes the current model in the current form. As the firmware does, it
 // first stores the positions of the trim levers TA..TD as the model's trims

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/cif_layout.h"
 #include "model/structures.h"
 #include "platform/clock.h"
 #include "shared/common.h"
 #include "shared/tables.h"
 #include "shared/texts.h"
-#include "tools/cif_layout.h"
 #include "tools/drucken/drucken.h"
 
 namespace drucken {

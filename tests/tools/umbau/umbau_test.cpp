@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/cif_bauer.h"
+#include "model/cif_layout.h"
 #include "model/fixtures.h"
 #include "model/logic.h"
 #include "model/structures.h"
@@ -19,7 +20,6 @@
 #include "shared/tables.h"
 #include "shared/texts.h"
 #include "support/temp_dir.h"
-#include "tools/cif_layout.h"
 #include "tools/modelle.h"
 
 namespace {

@@ -1,11 +1,15 @@
-// The record layout of the model file as the model file tools walk it: the
-// class of a control by its function, the bytes each class stores, the bytes
-// after the kind of a switch record, and which mixer inputs carry a
-// differential record. The tools read only files that the model file check
-// (cif_pruefen) has accepted, so every count and length here is in range.
+// The record layout of the model file, shared by its reader and writer and
+// by the model file tools that walk it: the class of a control by its
+// function, the bytes each class stores, the bytes after the kind of a
+// switch record, and which mixer inputs carry a differential record. The
+// tools read only files that the model file check (cif_pruefen) has
+// accepted, so every count and length there is in range.
 #pragma once
 
 #include <cstdint>
+
+#include "model/logic.h"
+#include "model/structures.h"
 
 namespace cif_layout {
 
@@ -76,18 +80,18 @@ inline int block_laenge(geberklasse k) {
 // Bytes after the kind of a switch record.
 inline int schalter_laenge(int art) {
   switch (art) {
-    case 3: return 6;  // logic switch
-    case 4: return 2;  // toggle
-    case 5: return 3;  // control switch, one point
-    case 6: return 4;  // three-position switch
-    case 7: return 6;  // analogue switch
-    case 8: return 4;  // control switch, two points
+    case SCHALTER_LOGIK: return 6;
+    case SCHALTER_UMSCHALTER: return 2;
+    case SCHALTER_GEBER_1PUNKT: return 3;
+    case SCHALTER_DREISTUFEN: return 4;
+    case SCHALTER_ANALOG: return 6;
+    case SCHALTER_GEBER_2PUNKT: return 4;
     default: return 0;
   }
 }
 
 // An input fed by the aileron function (either direction) or by a COMBI Q
 // mixer carries a differential record.
-inline bool hat_differenz(int funktion) { return funktion == 1 || funktion == -1 || funktion == 64; }
+inline bool hat_differenz(int funktion) { return funktion == 1 || funktion == -1 || funktion == TYP_COMBI_Q; }
 
 }  // namespace cif_layout

@@ -2,6 +2,10 @@
 // and the model files have it: keep the odd ones.
 #include "shared/tables.h"
 
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
 // ---- model group -----------------------------------------------------------
 
 // name, typart, text_nr, flugzustaende, aktiv, anfang; by base type.
@@ -418,140 +422,54 @@ const std::array<laenderdaten_typ, LAENDERDATEN_ANZAHL> Laenderdaten = {{
 
 // ---- the programs' own copies ----------------------------------------------
 
+namespace {
+
+// A program's copy of a table: the main table with some rows replaced.
+template <typename T, size_t N>
+std::array<T, N> mit_zeilen(const std::array<T, N>& haupt, std::initializer_list<std::pair<size_t, T>> zeilen) {
+  std::array<T, N> kopie = haupt;
+  for (const auto& [zeile, wert] : zeilen) kopie[zeile] = wert;
+  return kopie;
+}
+
+}  // namespace
+
 namespace kopie_simulator {
 
 // The simulator names six base types in English.
-const std::array<modelltyp_typ, MODELLTYP_ANZAHL> Modelltyp = {{
-    {"Trainer 1xQuer", 1, 0, 1, 1, 0},  // 0
-    {"Trainer 2xQuer", 1, 0, 1, 1, 0},  // 1
-    {"Delta/Nurfl\201gel", 1, 0, 1, 1, 0},  // 2
-    {"Glider 2x Ail", 2, 1, 5, 1, 0},  // 3
-    {"Glider Butterfl", 2, 1, 5, 1, 0},  // 4
-    {"Elekt. Butterfl", 2, 1, 5, 1, 0},  // 5
-    {"Motor 2x Ail", 2, 1, 5, 1, 0},  // 6
-    {"Trainer ungem", 8, 3, 5, 1, 0},  // 7
-    {"Trainer 120 deg", 8, 3, 5, 1, 0},  // 8
-    {"Heli ungem.", 8, 3, 5, 1, 0},  // 9
-    {"Heli 120 deg", 8, 3, 5, 1, 0},  // 10
-    {"Heli  90 deg", 8, 3, 5, 1, 0},  // 11
-    {"Schiff", 16, 4, 1, 1, 0},  // 12
-    {"Auto", 32, 4, 1, 1, 0},  // 13
-    {"Universal", 4, 2, 5, 1, 0},  // 14
-    {"Reserve", 64, 4, 1, 0, 0},  // 15
-    {"Reserve", 64, 4, 1, 0, 0},  // 16
-    {"Reserve", 64, 4, 1, 0, 0},  // 17
-    {"Reserve", 64, 4, 1, 0, 0},  // 18
-    {"Reserve", 64, 4, 1, 0, 0},  // 19
-    {"Reserve", 64, 4, 1, 0, 0},  // 20
-    {"Reserve", 64, 4, 1, 0, 0},  // 21
-    {"Reserve", 64, 4, 1, 0, 0},  // 22
-    {"Reserve", 64, 4, 1, 0, 0},  // 23
-    {"Reserve", 64, 4, 1, 0, 0},  // 24
-}};
+const std::array<modelltyp_typ, MODELLTYP_ANZAHL> Modelltyp = mit_zeilen(::Modelltyp, {
+    {3, {"Glider 2x Ail", 2, 1, 5, 1, 0}},
+    {4, {"Glider Butterfl", 2, 1, 5, 1, 0}},
+    {6, {"Motor 2x Ail", 2, 1, 5, 1, 0}},
+    {8, {"Trainer 120 deg", 8, 3, 5, 1, 0}},
+    {10, {"Heli 120 deg", 8, 3, 5, 1, 0}},
+    {11, {"Heli  90 deg", 8, 3, 5, 1, 0}},
+});
 
 }  // namespace kopie_simulator
 
 namespace kopie_converter {
 
 // converter's copy differs in the mask of function 23.
-const std::array<int_gebermodell_typ, INT_GEBERMODELL_ANZAHL> Int_gebermodell = {{
-    {0, 0xFF, 0},  // 0 NICHTS
-    {1, 0x07, 1},  // 1 QUER
-    {2, 0x07, 1},  // 2 HÖHE
-    {3, 0x07, 1},  // 3 SEITE
-    {4, 0x3F, 1},  // 4 GAS
-    {5, 0x06, 1},  // 5 GAS 2
-    {6, 0x06, 1},  // 6 GAS 3
-    {7, 0x0C, 1},  // 7 GASVORW.
-    {8, 0x07, 1},  // 8 SPOILER
-    {9, 0x07, 0},  // 9 FLAP
-    {10, 0x3F, 0},  // 10 GEMISCH
-    {11, 0x0F, 0},  // 11 FAHRWERK
-    {12, 0x0F, 0},  // 12 KUPPLUNG
-    {13, 0x0C, 1},  // 13 ROLL
-    {14, 0x0C, 1},  // 14 NICK
-    {15, 0x0C, 1},  // 15 GIER
-    {16, 0x0C, 1},  // 16 PITCH
-    {17, 0x0C, 0},  // 17 GYRO
-    {18, 0x0C, 0},  // 18 D-REGLER
-    {19, 0x3F, 1},  // 19 SONDER 1
-    {20, 0x3F, 1},  // 20 SONDER 2
-    {21, 0x3F, 1},  // 21 SONDER 3
-    {22, 0x3F, 1},  // 22 SONDER 4
-    {23, 0x3E, 0},  // 23 FESTWERT
-    {24, 0x14, 1},  // 24 RUDER
-    {25, 0x34, 1},  // 25 MOTOR
-    {26, 0x34, 1},  // 26 MOTOR 2
-    {27, 0x34, 1},  // 27 MOTOR 3
-    {28, 0x34, 1},  // 28 MOTOR 4
-    {29, 0x24, 1},  // 29 LENKUNG
-    {30, 0x24, 1},  // 30 BREMSE
-    {31, 0x3F, 0},  // 31 K-VELM 1
-    {32, 0x3F, 0},  // 32 K-VELM 2
-    {33, 0x3F, 0},  // 33 K-VELM 3
-    {34, 0x3F, 0},  // 34 K-VELM 4
-    {35, 0x04, 1},  // 35 SONDER 5
-    {36, 0x04, 1},  // 36 SONDER 6
-    {37, 0x04, 1},  // 37 SONDER 7
-    {38, 0x04, 1},  // 38 SONDER 8
-    {39, 0x04, 1},  // 39 SONDER 9
-}};
+const std::array<int_gebermodell_typ, INT_GEBERMODELL_ANZAHL> Int_gebermodell = mit_zeilen(::Int_gebermodell, {
+    {23, {23, 0x3E, 0}},  // 23 FESTWERT
+});
 
 }  // namespace kopie_converter
 
 namespace kopie_umbau {
 
 // umbau's copy differs in country 13.
-const std::array<laenderdaten_typ, LAENDERDATEN_ANZAHL> Laenderdaten = {{
-    {"Deutschland", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 0
-    {"England", 0, 1, "\\daten\\england.mod", "\\daten\\GBR__006.SYN"},  // 1
-    {"Holland", 2, 2, "\\daten\\holland.mod", "\\daten\\HOL__010.syn"},  // 2
-    {"Belgien", 2, 3, "\\daten\\frankrei.mod", "\\daten\\BEL__005.syn"},  // 3
-    {"Frankreich", 0, 2, "\\daten\\frankrei.mod", "\\daten\\FRA__002.syn"},  // 4
-    {"Spanien", 0, 4, "\\daten\\spanien.mod", "\\daten\\ESP__008.syn"},  // 5
-    {"Italien", 0, 3, "\\daten\\italien.mod", "\\daten\\ITA__009.syn"},  // 6
-    {"Portugal", 2, 4, "\\daten\\portugal.mod", "\\daten\\POR__011.syn"},  // 7
-    {"Schweiz", 0, 0, "\\daten\\deutsch.mod", "\\daten\\SUI__003.syn"},  // 8
-    {"\231sterreich", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.syn"},  // 9
-    {"Schweden", 1, 2, "\\daten\\schweden.mod", "\\daten\\SWE__012.syn"},  // 10
-    {"Finnland", 1, 3, "\\daten\\finnland.mod", "\\daten\\FIN__013.syn"},  // 11
-    {"Norwegen", 1, 4, "\\daten\\norwegen.mod", "\\daten\\NOR__007.syn"},  // 12
-    {"USA", 0, 1, "\\daten\\england.mod", "\\daten\\USA__014.syn"},  // 13
-    {"Australien", 0, 1, "\\daten\\england.mod", "\\daten\\AUS__004.syn"},  // 14
-    {"Ungarn", 0, 1, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 15
-    {"Tschechien", 0, 1, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 16
-    {"Slowakei", 0, 1, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 17
-    {"Polen", 0, 1, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 18
-    {"Russland", 0, 1, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 19
-    {"Frei", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 20
-    {"Frei", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 21
-    {"Frei", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 22
-    {"Frei", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 23
-    {"Frei", 0, 0, "\\daten\\deutsch.mod", "\\daten\\DEU__001.SYN"},  // 24
-}};
+const std::array<laenderdaten_typ, LAENDERDATEN_ANZAHL> Laenderdaten = mit_zeilen(::Laenderdaten, {
+    {13, {"USA", 0, 1, "\\daten\\england.mod", "\\daten\\USA__014.syn"}},
+});
 
 // umbau's copy differs in row 14.
-const std::array<char[13], SYN_TAB_ANZAHL> Syn_tab = {{
-    /*   0 */ "unbekannt   ",
-    /*   1 */ "DEU__001.SYN",
-    /*   2 */ "FRA__002.SYN",
-    /*   3 */ "SUI__003.SYN",
-    /*   4 */ "AUS__004.SYN",
-    /*   5 */ "BEL__005.SYN",
-    /*   6 */ "GBR__006.SYN",
-    /*   7 */ "NOR__007.SYN",
-    /*   8 */ "ESP__008.SYN",
-    /*   9 */ "ITA__009.SYN",
-    /*  10 */ "HOL__010.SYN",
-    /*  11 */ "POR__011.SYN",
-    /*  12 */ "SWE__012.SYN",
-    /*  13 */ "FIN__013.SYN",
-    /*  14 */ "USA__014.SYN",
-    /*  15 */ "XXX__015.SYN",
-    /*  16 */ "XXX__016.SYN",
-    /*  17 */ "XXX__017.SYN",
-    /*  18 */ "XXX__018.SYN",
-    /*  19 */ "XXX__019.SYN",
-}};
+const std::array<char[13], SYN_TAB_ANZAHL> Syn_tab = [] {
+  std::array<char[13], SYN_TAB_ANZAHL> kopie{};
+  for (size_t i = 0; i < kopie.size(); ++i) std::memcpy(kopie[i], ::Syn_tab[i], sizeof kopie[i]);
+  std::memcpy(kopie[14], "USA__014.SYN", sizeof kopie[14]);
+  return kopie;
+}();
 
 }  // namespace kopie_umbau

@@ -638,27 +638,15 @@ void punktzahl_aendern() {
       K[1] = static_cast<int16_t>((K[2] + K[0]) / 2);
       K[3] = static_cast<int16_t>((K[2] + K[4]) / 2);
       break;
-    case 6: {
-      int aa = (K[3] - K[0]) / 3, b = (K[6] - K[3]) / 3;
-      K[1] = static_cast<int16_t>(K[0] + aa);
-      K[2] = static_cast<int16_t>(K[0] + 2 * aa);
-      K[4] = static_cast<int16_t>(K[3] + b);
-      K[5] = static_cast<int16_t>(K[3] + 2 * b);
-      break;
-    }
-    case 8: {
-      int aa = (K[4] - K[0]) / 4, b = (K[8] - K[4]) / 4;
-      for (int i = 1; i <= 3; ++i) {
-        K[i] = static_cast<int16_t>(K[0] + i * aa);
-        K[4 + i] = static_cast<int16_t>(K[4] + i * b);
-      }
-      break;
-    }
+    case 6:
+    case 8:
     case 12: {
-      int aa = (K[6] - K[0]) / 6, b = (K[12] - K[6]) / 6;
-      for (int i = 1; i <= 5; ++i) {
+      // Each half evenly between its end points and the middle point.
+      int h = m / 2;
+      int aa = (K[h] - K[0]) / h, b = (K[m] - K[h]) / h;
+      for (int i = 1; i < h; ++i) {
         K[i] = static_cast<int16_t>(K[0] + i * aa);
-        K[6 + i] = static_cast<int16_t>(K[6] + i * b);
+        K[h + i] = static_cast<int16_t>(K[h] + i * b);
       }
       break;
     }

@@ -134,6 +134,22 @@ void standardkurve_setzen(anteil_typ& a, bool linear) {
 
 // ---- mixers and linking ----
 
+namespace {
+
+// The parameters a new servo or mixer starts with: its type, no centre
+// offset, factor 1, full travel both ways, no bound.
+void parameter_vorbelegen(mixer_typ& m, int16_t typ) {
+  m.spar_typ() = typ;
+  m.spar_mitte() = 0;
+  m.spar_faktor() = 1;
+  m.spar_max() = 512;
+  m.spar_min() = -512;
+  m.spar_grenzquelle() = -1;
+  m.spar_grenzart() = 0;
+}
+
+}  // namespace
+
 int16_t mischer_anlegen(int16_t typ, int16_t platz) {
   if (!ist_mischertyp(typ) || platz < 0) return MISCHER_TABELLE_VOLL;
   if (platz >= MISCHER_MAX) return MISCHER_TABELLE_VOLL;
@@ -148,13 +164,7 @@ int16_t mischer_anlegen(int16_t typ, int16_t platz) {
   mixer_typ& m = *M[platz];
 
   // 2. Parameters.
-  m.spar_typ() = typ;
-  m.spar_mitte() = 0;
-  m.spar_faktor() = 1;
-  m.spar_max() = 512;
-  m.spar_min() = -512;
-  m.spar_grenzquelle() = -1;
-  m.spar_grenzart() = 0;
+  parameter_vorbelegen(m, typ);
   m.spar_id() = static_cast<int16_t>(platz + MISCHER_ID_BASIS);
   m.spar_servo() = static_cast<int16_t>(platz < SERVO_ANZAHL ? platz : -1);
   m.spar_prio() = r.prio;
@@ -214,13 +224,7 @@ int16_t servo_belegen(int16_t typ, int16_t platz) {
   }
   mixer_typ& m = *M[platz];
   mischername_setzen(platz, text_11(Int_gebermodell[absolut(typ)].name));
-  m.spar_typ() = typ;
-  m.spar_mitte() = 0;
-  m.spar_faktor() = 1;
-  m.spar_max() = 512;
-  m.spar_min() = -512;
-  m.spar_grenzquelle() = -1;
-  m.spar_grenzart() = 0;
+  parameter_vorbelegen(m, typ);
   m.spar_prio() = 0;
 
   if (!m.mixanteil[0]) m.mixanteil[0] = anteil_anlegen();

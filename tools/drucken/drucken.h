@@ -17,6 +17,8 @@
 // a damaged file is refused with a message instead of printing garbage.
 #pragma once
 
+#include "platform/printer.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -68,20 +70,10 @@ void kurve_malen(const char* txt, int anz);
 // line feed of the report becomes CR LF.
 bool bericht_datei_schreiben(std::string_view bericht, std::string* fehler = nullptr);
 
-// Where "the printer" is: the setting Z7700_DRUCKER.
-//   "|command"  the report is piped into the shell command (e.g. "|lpr");
-//   a path      the report is appended to that file (a device or pipe such
-//               as /dev/usb/lp0 is written directly).
-// Without the setting: "|lpr" when an lpr command is on the PATH, else the
-// file "PRN.txt" in the current directory.
-struct druckziel {
-  bool befehl = false;  // true: `ziel` is a shell command
-  std::string ziel;
-};
-druckziel drucker_ermitteln();
-
-// Sends the report to the printer. False (and why) when it failed.
-bool an_drucker_senden(std::string_view bericht, std::string* fehler = nullptr);
+// The printer is the platform's (the setting Z7700_DRUCKER).
+using dos::an_drucker_senden;
+using dos::drucker_ermitteln;
+using dos::druckziel;
 
 // The program: prints the model file argv[2]. Messages go to stderr.
 // Returns the exit code.

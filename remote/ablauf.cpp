@@ -21,6 +21,7 @@
 #include "remote/screens/dialogs.h"
 #include "remote/screens/parameter.h"
 #include "remote/screens/screens.h"
+#include "remote/service/service.h"
 #include "remote/store/modell_menue.h"
 #include "remote/store/modellheader.h"
 #include "remote/store/modellpuffer.h"

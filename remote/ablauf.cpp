@@ -14,6 +14,7 @@
 #include "remote/ausgabe.h"
 #include "remote/link/link.h"
 #include "remote/link/link_anzeige.h"
+#include "remote/link/statuszeile.h"
 #include "remote/link/verbindung.h"
 #include "remote/menues.h"
 #include "remote/noch_nicht.h"
@@ -33,19 +34,6 @@
 #include "shared/tables.h"
 
 namespace {
-
-// A line of the transmitter's display: exactly 20 characters, checked when
-// the program is compiled.
-struct Statuszeile {
-  template <size_t N>
-  consteval Statuszeile(const char (&s)[N]) : text(s) {
-    if (N != 21) throw "a status line has 20 characters";
-  }
-  const char* text;
-};
-
-// Puts two lines on the transmitter's display (command 4).
-void status(Statuszeile a, Statuszeile b) { status_zeilen(a.text, b.text); }
 
 constexpr Statuszeile EIN = "         EIN        ";
 constexpr Statuszeile AUS = "         AUS        ";

@@ -19,6 +19,7 @@
 #include "remote/screens/parameter.h"
 #include "remote/screens/screens.h"
 #include "remote/service/service.h"
+#include "remote/link/statuszeile.h"
 #include "remote/transfer/daten_upload.h"
 #include "remote/transfer/modell_transfer.h"
 #include "shared/common.h"
@@ -27,16 +28,6 @@
 
 namespace {
 
-// A line of the transmitter's display: exactly 20 characters, checked when
-// the program is compiled.
-struct Statuszeile {
-  template <size_t N>
-  consteval Statuszeile(const char (&s)[N]) : text(s) {
-    if (N != 21) throw "a status line has 20 characters";
-  }
-  const char* text;
-};
-void lcd(Statuszeile a, Statuszeile b) { status_zeilen(a.text, b.text); }
 
 // The commissioned mark in seriennummer_ok.
 constexpr int8_t EINGERICHTET = static_cast<int8_t>(170);
@@ -208,7 +199,7 @@ std::string tabellenpfad(const std::string& basis, const char* feld, size_t brei
 // Base types, synthesizer table and language set from the base directory;
 // false after the first that failed.
 bool daten_laden(const std::string& basis) {
-  lcd("   Modelle werden   ", "      geladen       ");
+  status("   Modelle werden   ", "      geladen       ");
   dateiname_setzen(tabellenpfad(basis, land().defaultmodelle, sizeof land().defaultmodelle));
   const int16_t r = basistypen_senden();
   if (r == -2) {
@@ -218,27 +209,27 @@ bool daten_laden(const std::string& basis) {
     box(3, " falsche Software Versionsnummer ", zeile);
   }
   zeichen_empfangen();
-  lcd("   Modelle laden    ", "      beendet       ");
+  status("   Modelle laden    ", "      beendet       ");
   if (r != 0) return false;
 
   geberwerte_lesen();
-  lcd("Synthesizertabellen ", "   werden geladen   ");
+  status("Synthesizertabellen ", "   werden geladen   ");
   dateiname_setzen(tabellenpfad(basis, land().synthitabellen, sizeof land().synthitabellen));
   if (synthesizertabellen_senden() != 0) return false;
   zeichen_empfangen();
-  lcd("Synthesizertabellen ", "   laden beendet    ");
+  status("Synthesizertabellen ", "   laden beendet    ");
 
   geberwerte_lesen();
-  lcd("  Sprachen werden   ", "      geladen       ");
+  status("  Sprachen werden   ", "      geladen       ");
   dateiname_setzen(tabellenpfad(basis, sprachsatz().filename, sizeof sprachsatz().filename));
   if (sprachen_senden() != 0) return false;
   zeichen_empfangen();
-  lcd("  Sprachen laden    ", "      beendet       ");
+  status("  Sprachen laden    ", "      beendet       ");
   return true;
 }
 
 void checksumme_fixieren_lang() {
-  lcd("   Checksumme wird  ", "      fixiert       ");
+  status("   Checksumme wird  ", "      fixiert       ");
   weglesen();
   zeichen_senden(PC_CHECKSUMME_FIXIEREN);
   warten(50);
@@ -265,7 +256,7 @@ bool lange_befehl(uint8_t befehl, const char* was) {
 // One transmitter of the commissioning run. False when it failed.
 bool einen_sender_einrichten(int16_t verbunden, const Verbindung& v) {
   const std::string basis = basisverzeichnis(v.version);
-  lcd("     Z7700 RAM      ", "   Initialisiert    ");
+  status("     Z7700 RAM      ", "   Initialisiert    ");
   if (!lange_befehl(PC_RAM_INITIALISIEREN, " Der Speicher wurde nicht initialisiert ")) return false;
   z7700_lesen();
   const bool behalten = Z7700.seriennummer_ok == EINGERICHTET;
@@ -296,29 +287,29 @@ bool einen_sender_einrichten(int16_t verbunden, const Verbindung& v) {
   ramdisk_leeren();
   ramdisk_schreiben();
 
-  lcd("     Kontrast       ", "    einstellen      ");
+  status("     Kontrast       ", "    einstellen      ");
   kontrast_einstellen();
   geberwerte_lesen();
 
   bool ok = daten_laden(basis);
   if (ok) {
     geberwerte_lesen();
-    lcd("   Automatischer    ", "     Abgleich       ");
+    status("   Automatischer    ", "     Abgleich       ");
     ok = geber_abgleichen() != -1;
-    if (ok) lcd("   Automatischer    ", " Abgleich  beendet  ");
+    if (ok) status("   Automatischer    ", " Abgleich  beendet  ");
   }
   if (ok) {
     geberwerte_lesen();
-    lcd("      Schalter      ", "       check        ");
+    status("      Schalter      ", "       check        ");
     ok = schalter_testen() != -1;
-    if (ok) lcd("   Schalter check   ", "      beendet       ");
+    if (ok) status("   Schalter check   ", "      beendet       ");
   }
   if (ok) {
     weglesen();
-    lcd("      Spannung      ", "       eichen       ");
+    status("      Spannung      ", "       eichen       ");
     box(3, " Achtung !!  Akku mu\341 abgezogen sein ", "     weiter mit beliebiger Taste     ");
     spannung_eichen(1);
-    lcd("    Spannung ist    ", "       geeicht      ");
+    status("    Spannung ist    ", "       geeicht      ");
     weglesen();
     z7700_schreiben();
     checksumme_fixieren_lang();
@@ -351,7 +342,7 @@ bool einen_sender_einrichten(int16_t verbunden, const Verbindung& v) {
         ok = false;
       } else {
         weglesen();
-        lcd("    REMOTE Betrieb  ", "       beendet      ");
+        status("    REMOTE Betrieb  ", "       beendet      ");
         if (be32(Z7700.seriennummer) >= Hoechste_nummer) Hoechste_nummer = Seriennummer + 1;
         remote_par_schreiben();
         remote_log_schreiben();
@@ -394,7 +385,7 @@ int16_t sprachen_neu_laden() {
     daten_laden(basis);
     checksumme_fixieren_lang();
     weglesen();
-    lcd("    REMOTE Betrieb  ", "       beendet      ");
+    status("    REMOTE Betrieb  ", "       beendet      ");
     pc_modus_beenden();
     if (!weitere_sender()) return 0;
     maske(bild::STATUS, MASKE_SCHLIESSEN);

@@ -5,11 +5,10 @@ add_library(remote_program
   ${CMAKE_CURRENT_LIST_DIR}/ablauf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/noch_nicht.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/remote_par.cpp
 )
 target_include_directories(remote_program PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(remote_program PUBLIC
-  remote_sicherung remote_modellmenue remote_screens remote_transfer remote_store remote_link shared platform)
+  remote_konfig remote_sicherung remote_modellmenue remote_screens remote_transfer remote_store remote_link shared platform)
 foreach(lib remote_service)
   if(TARGET ${lib})
     target_link_libraries(remote_program PUBLIC ${lib})

@@ -6,7 +6,6 @@
 
 #include "platform/dos_files.h"
 #include "remote/link/link.h"
-#include "remote/store/modell_menue.h"
 
 int16_t ausgabe_pc = 0;
 int16_t ausgabe_dis = 0;
@@ -23,6 +22,7 @@ int16_t Swa = 0;
 int16_t Iv = 0;
 int16_t Sprache = 0;
 int16_t Einrichten = 0;
+int16_t File = 0;
 
 namespace {
 

@@ -19,9 +19,9 @@
 
 #include "remote/ausgabe.h"
 
-// The configuration values (0 while "remote.par" has not been read). Version,
-// Com_port (remote/link/link.h) and File (remote/store/modell_menue.h) are
-// set from the file as well.
+// The configuration values (0 while "remote.par" has not been read). Version
+// and Com_port (remote/link/link.h) are set from the file as well.
+extern int16_t File;             // print target of the model report: 1 file, 2 printer
 extern int16_t Land;             // country, row of Laenderdaten
 extern int32_t Seriennummer;     // serial-number counter of the commissioning run
 extern int16_t Z7700_typ;        // transmitter build 0..9 (9 while a normal run works)

@@ -17,8 +17,6 @@
 #include "remote/store/modellspeicher.h"
 #include "remote/transfer/modell_transfer.h"
 
-int16_t File = 0;
-
 namespace {
 
 constexpr int SENDER_ZEILEN = 100;   // rows of the transmitter's list
